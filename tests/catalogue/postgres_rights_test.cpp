@@ -112,6 +112,14 @@ TEST_F(OnServer, TellsNoSecretsAndSendsNothingUnencrypted) {
     platform::Status status;
     EXPECT_NE(openCatalogue(network + "?sslmode=disable", Access::ask, status), nullptr)
         << status.description();
+    server.encrypt(true);
+    const auto encrypted = openCatalogue(network, Access::ask, status);
+    EXPECT_EQ(run("SELECT string_agg(DISTINCT s.ssl::text, ',') FROM pg_stat_ssl s JOIN"
+                  " pg_stat_activity a USING (pid) WHERE a.application_name = 'ovsearch' AND"
+                  " a.client_addr IS NOT NULL"),
+              "true")
+        << status.description();
+    server.encrypt(false);
     for (const char* const bad :
          {"postgresql://u:hush@localhost/db", "postgresql://localhost/db?password=hush",
           "service=x password=hush", "postgresql://u:hush@[::1/db", "postgresql://u:hush@h:x/db",
